@@ -4,6 +4,7 @@
 #include <random>
 
 #include "export/OpmlWriter.h"
+#include "export/SecretAddresses.h"
 
 namespace {
 
@@ -292,5 +293,30 @@ TEST(OpmlWriter, EachByteThatNeedsCareIsFoundAtEveryPlaceInALongValue) {
             << doc.toStdString();
       }
     }
+  }
+}
+
+TEST(SecretAddresses, AddressesThatCarryANameAPasswordOrAKeyAreTold) {
+  const struct {
+    const char *address;
+    bool secret;
+  } cases[] = {
+      {"https://ann:hunter2@feeds.example/rss", true},
+      {"https://TOKEN123@api.example/feed", true},
+      {"https://feeds.example/rss?token=abc", true},
+      {"https://feeds.example/rss?format=atom&APIKEY=abc", true},
+      {"https://feeds.example/rss?private_token=abc#top", true},
+      {"https://feeds.example/rss;auth=x", false},  // a path parameter, not the query
+      {"https://feeds.example/rss?a=1;secret=x", true},
+      {"https://feeds.example/rss?key=", true},
+      {"https://feeds.example/rss", false},
+      {"https://feeds.example/rss?monkey=1&keyword=news", false},
+      {"https://feeds.example/a@b/rss", false},  // an '@' in the path is no user
+      {"https://feeds.example/rss#token=x", false},
+      {"mailto:ann@example.org", false},
+      {"", false},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(SecretAddresses::carriesSecret(c.address), c.secret) << c.address;
   }
 }
