@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "store/FeedRowView.h"
+
 // Feed addresses that carry something their owner would not hand on with a
 // file: a user name or password (https://user:pass@host/feed), or a query
 // parameter that names a key (token=, key=, apikey=, auth=, secret=,
@@ -11,5 +13,7 @@
 namespace SecretAddresses {
 
 bool carriesSecret(std::string_view address);
+// Whether either of the feed's addresses does.
+bool carriesSecret(const FeedRowView &row);
 
 }  // namespace SecretAddresses
