@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "store/FeedRowView.h"
+#include "store/FeedRow.h"
 
 // Feed addresses that carry something their owner would not hand on with a
 // file: a user name or password (https://user:pass@host/feed), or a query
@@ -14,6 +14,6 @@ namespace SecretAddresses {
 
 bool carriesSecret(std::string_view address);
 // Whether either of the feed's addresses does.
-bool carriesSecret(const FeedRowView &row);
+bool carriesSecret(const FeedRow &row);
 
 }  // namespace SecretAddresses
