@@ -281,27 +281,87 @@ TEST(OpmlWriter, EachByteThatNeedsCareIsFoundAtEveryPlaceInALongValue) {
   }
 }
 
+// Addresses as private feeds and ordinary ones are really shaped, both ways:
+// what carries a secret, what only may (a key-like path), and what carries
+// nothing though it looks alike.
 TEST(SecretAddresses, AddressesThatCarryANameAPasswordOrAKeyAreTold) {
+  enum Verdict { None, Secret, MayHoldKey };
   const struct {
     const char *address;
-    bool secret;
+    Verdict verdict;
   } cases[] = {
-      {"https://ann:hunter2@feeds.example/rss", true},
-      {"https://TOKEN123@api.example/feed", true},
-      {"https://feeds.example/rss?token=abc", true},
-      {"https://feeds.example/rss?format=atom&APIKEY=abc", true},
-      {"https://feeds.example/rss?private_token=abc#top", true},
-      {"https://feeds.example/rss;auth=x", false},  // a path parameter, not the query
-      {"https://feeds.example/rss?a=1;secret=x", true},
-      {"https://feeds.example/rss?key=", true},
-      {"https://feeds.example/rss", false},
-      {"https://feeds.example/rss?monkey=1&keyword=news", false},
-      {"https://feeds.example/a@b/rss", false},  // an '@' in the path is no user
-      {"https://feeds.example/rss#token=x", false},
-      {"mailto:ann@example.org", false},
-      {"", false},
+      // A user name, with or without a password.
+      {"https://ann:hunter2@feeds.example/rss", Secret},
+      {"https://TOKEN123@api.example/feed", Secret},
+      {"https://ann@example.org/feed", Secret},
+      // Names of keys, tokens and passwords in the query.
+      {"https://feeds.example/rss?token=abc", Secret},
+      {"https://feeds.example/rss?format=atom&APIKEY=abc", Secret},
+      {"https://feeds.example/rss?private_token=abc#top", Secret},
+      {"https://feeds.example/rss?a=1;secret=x", Secret},
+      {"https://feeds.example/rss?key=abc", Secret},
+      {"https://feeds.example/rss?api_key=abc", Secret},
+      {"https://feeds.example/rss?api-key=abc", Secret},
+      {"https://feeds.example/rss?apiKey=abc", Secret},
+      {"https://feeds.example/rss?api%5Fkey=abc", Secret},
+      {"https://feeds.example/rss?%61pikey=abc", Secret},
+      {"https://feeds.example/rss?access_token=abc", Secret},
+      {"https://feeds.example/rss?accessToken=abc", Secret},
+      {"https://feeds.example/rss?oauth_token=abc&oauth_verifier=1", Secret},
+      {"https://feeds.example/rss?auth=abc", Secret},
+      {"https://feeds.example/rss?auth_key=abc", Secret},
+      {"https://feeds.example/rss?password=abc", Secret},
+      {"https://feeds.example/rss?passwd=abc", Secret},
+      {"https://feeds.example/rss?pwd=abc", Secret},
+      {"https://feeds.example/rss?passphrase=abc", Secret},
+      {"https://feeds.example/rss?credentials=abc", Secret},
+      {"https://feeds.example/rss?authorization=Bearer%20abc", Secret},
+      {"https://feeds.example/rss?jwt=eyJhbGciOi", Secret},
+      {"https://feeds.example/rss?session=abc", Secret},
+      {"https://feeds.example/rss?privaterss=abc", Secret},
+      {"https://feeds.example/rss?feed_secret=abc", Secret},
+      {"https://feeds.example/rss?apitoken=abc", Secret},
+      {"https://feeds.example/rss?user_token=abc", Secret},
+      {"https://feeds.example/rss?sig=abc&se=2030", Secret},
+      {"https://bucket.s3.amazonaws.com/feed.xml?X-Amz-Algorithm=AWS4&X-Amz-Credential=AKIA%2F20",
+       Secret},
+      {"https://bucket.s3.amazonaws.com/feed.xml?X-Amz-Signature=0f1e2d", Secret},
+      {"https://storage.example/feed.xml?sv=2020&signature=abc", Secret},
+      // In the fragment too.
+      {"https://feeds.example/rss#access_token=abc", Secret},
+      {"https://feeds.example/rss#token=x", Secret},
+      // A private feed's own address: a long random path segment.
+      {"https://feeds.example/private/8f14e45fceea167a5a36dedd4bea2543/rss", MayHoldKey},
+      {"https://feeds.example/u/3kH9sQ2vX7pL1mN4bR6t.rss", MayHoldKey},
+      // Nothing secret, though it looks alike.
+      {"https://feeds.example/rss;auth=x", None},  // a path parameter, not the query
+      {"https://feeds.example/rss?key=", None},    // no value
+      {"https://feeds.example/rss?key", None},     // a bare name
+      {"https://feeds.example/rss?token", None},
+      {"https://feeds.example/rss", None},
+      {"https://feeds.example/rss?monkey=1&keyword=news", None},
+      {"https://feeds.example/rss?sort_key=date", None},
+      {"https://feeds.example/rss?sortKey=date", None},
+      {"https://feeds.example/rss?page_token=2", None},
+      {"https://feeds.example/rss?pageToken=CAoQAA", None},
+      {"https://feeds.example/rss?next_token=2", None},
+      {"https://feeds.example/rss?access=public", None},
+      {"https://feeds.example/rss?author=ann", None},
+      {"https://feeds.example/rss?passage=3", None},
+      {"https://feeds.example/rss?signup=1", None},
+      {"https://feeds.example/rss?keys=a,b", None},
+      {"https://feeds.example/a@b/rss", None},  // an '@' in the path is no user
+      {"https://feeds.example/rss?q=a@b", None},
+      {"https://feeds.example/2024/12/09/feed-archive-of-the-year/rss", None},
+      {"https://feeds.example/category/international-politics-and-economy/feed", None},
+      {"https://feeds.example/feed/rss.xml?id=100000", None},
+      {"https://feeds.example/podcast/episode-2019-12-31-final", None},
+      {"mailto:ann@example.org", None},
+      {"", None},
   };
+  static_assert(std::size(cases) >= 50);
   for (const auto &c : cases) {
-    EXPECT_EQ(SecretAddresses::carriesSecret(c.address), c.secret) << c.address;
+    EXPECT_EQ(SecretAddresses::carriesSecret(c.address), c.verdict == Secret) << c.address;
+    EXPECT_EQ(SecretAddresses::mayHoldKey(c.address), c.verdict == MayHoldKey) << c.address;
   }
 }
